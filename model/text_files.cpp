@@ -148,19 +148,19 @@ int32_t read_setting_number(TextReader *reader, int32_t *value, int32_t max_char
     if (at_file_end(reader)) {
         return 0;
     }
-    // The digits a width-limited number leaves are the next value.
-    if (!read_number(reader, value, max_chars, 0) || max_chars == 0) {
-        skip_word(reader);
-    }
+    // Whatever follows the digits in the same word, digits past a width
+    // limit included, belongs to this value and is passed over with it.
+    read_number(reader, value, max_chars, 0);
+    skip_word(reader);
     return 1;
 }
 
-int32_t read_line_word(TextReader *reader, char *field, int32_t size)
+int32_t read_word(TextReader *reader, char *field, int32_t size)
 {
+    skip_blanks(reader, 0);
     if (at_file_end(reader)) {
         return 0;
     }
-    skip_blanks(reader, 1);
     int32_t kept = 0;
     for (int32_t byte = peek_byte(reader); byte != NO_BYTE && !is_blank(byte, 0);
          byte = peek_byte(reader)) {
@@ -170,17 +170,6 @@ int32_t read_line_word(TextReader *reader, char *field, int32_t size)
         }
     }
     field[kept] = 0;
-    skip_line(reader);
-    return 1;
-}
-
-int32_t read_line_number(TextReader *reader, int32_t *value, int32_t max_chars)
-{
-    if (at_file_end(reader)) {
-        return 0;
-    }
-    read_number(reader, value, max_chars, 1);
-    skip_line(reader);
     return 1;
 }
 

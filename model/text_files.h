@@ -38,21 +38,17 @@ void skip_line(TextReader *reader);
 int32_t read_number(TextReader *reader, int32_t *value, int32_t max_chars,
                     int32_t within_line);
 
-// The next value of a settings file, read as read_number reads it across
-// line ends. A word that holds no number is passed over and leaves value as
-// it was, and so is what follows the digits of a number read whole, so that
-// one bad value does not shift the values after it. Returns 0 only when the
-// file holds no further word.
+// The values of a settings file are words: runs of bytes between blanks
+// and line ends, so that blank lines and extra blanks do not matter. Each
+// returns 0, changing nothing, when the file holds no further word.
+//
+// A number is the sign and digits at the start of its word, from at most
+// max_chars characters (0: any number of them), read as read_number reads
+// it; the rest of the word is passed over, so that a stray byte costs only
+// its own value. A word that holds no number leaves value as it was.
 int32_t read_setting_number(TextReader *reader, int32_t *value, int32_t max_chars);
-
-// The value of the next line of a file that holds one value per line: blanks
-// before it are skipped and whatever follows it on its line is passed over,
-// so that a stray byte spoils that value alone and a missing one shifts none
-// of the next. Both return 0, changing nothing, at the file's end.
-// A word is cut to size - 1 bytes and terminated; an empty line gives "".
-int32_t read_line_word(TextReader *reader, char *field, int32_t size);
-// A number as read_number reads it; a line without one leaves value as it was.
-int32_t read_line_number(TextReader *reader, int32_t *value, int32_t max_chars);
+// A word is cut to size - 1 bytes and terminated.
+int32_t read_word(TextReader *reader, char *field, int32_t size);
 
 // Creates or truncates for writing ("w+b"); 0 when it cannot. Opening fails
 // before anything is truncated, so a file that cannot be rewritten keeps

@@ -75,6 +75,10 @@ TEST(PilotFiles, WritesOneLinePerPilotInBothFiles)
     EXPECT_EQ("001234\r\n\r\n000777\r\n", read_file(TRANSPONDERS_FILE));
     EXPECT_TRUE(directory_holds(disk_name(NAMES_FILE, L"BaseDonn\u00E9esNomPilotes.bd")));
     EXPECT_TRUE(directory_holds(disk_name(TRANSPONDERS_FILE, L"BaseDonn\u00E9esPuce.bd")));
+    // An accented letter is no control byte: the name reads back whole.
+    Database back;
+    EXPECT_EQ(1, back.read_both());
+    expect_pilot(back, 1, "\xC9mile Durand", "");
 
     EXPECT_EQ(1, write_pilot_database(db.records.get(), 0));
     EXPECT_EQ("", read_file(NAMES_FILE));

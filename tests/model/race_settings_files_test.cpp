@@ -251,7 +251,7 @@ TEST(RaceLengthFile, WritesMinutesWithTwoDigitsAndReadsTheValuesInOrder)
     EXPECT_EQ(1, length.read());
     length.expect("MODECOURSETours", 2, 5, 1, 7);
 
-    // Minutes come from two characters at most; the rest of their line is
+    // Minutes come from two characters at most; the rest of their word is
     // not the laps.
     write_file(LENGTH_FILE, "MODECOURSETemps\n0\n123\n");
     Length minutes;
@@ -259,12 +259,14 @@ TEST(RaceLengthFile, WritesMinutesWithTwoDigitsAndReadsTheValuesInOrder)
     minutes.countdown = 9;
     EXPECT_EQ(1, minutes.read());
     minutes.expect("MODECOURSETemps", 0, 12, 8, 9);
-    // An empty mode reads back empty, and no value after it moves up.
+    // An empty mode is an empty line: the next reading takes the hours for
+    // the mode and every later value one place early; the last keeps its own.
     EXPECT_EQ(1, write_race_length("", 1, 5, 10, 30));
     EXPECT_EQ("\r\n1\r\n05\r\n10\r\n30\r\n", read_file(LENGTH_FILE));
-    Length empty_mode;
-    EXPECT_EQ(1, empty_mode.read());
-    empty_mode.expect("", 1, 5, 10, 30);
+    Length shifted;
+    shifted.countdown = 9;
+    EXPECT_EQ(1, shifted.read());
+    shifted.expect("1", 5, 10, 30, 9);
 }
 
 // A value that is no number keeps what its field held and the others are
@@ -278,10 +280,10 @@ TEST(RaceLengthFile, ABadValueKeepsItsFieldAndValuesStayWithinTheControlsBounds)
     } cases[] = {
         {"MODECOURSETemps\r\nzero\r\n10\r\n20\r\n5\r\n", 7, 10, 20, 5},
         {"MODECOURSETemps\r\n2h\r\nxx\r\n-\r\n5s\r\n", 2, 8, 9, 5},
-        // A stray byte after the minutes, or a missing line, costs no other value.
+        // What follows the digits in their word costs no other value.
         {"MODECOURSETemps\r\n1\r\n10min\r\n20\r\n5\r\n", 1, 10, 20, 5},
-        {std::string("MODECOURSETemps\r\n1\r\n10") + '\0' + "\r\n20\r\n5\r\n", 1, 10, 20, 5},
-        {"MODECOURSETemps\r\n1\r\n\r\n20\r\n5\r\n", 1, 8, 20, 5},
+        {std::string("MODECOURSETemps\r\n2") + '\0' + "5\r\n10\r\n20\r\n5\r\n", 2, 10, 20, 5},
+        {"MODECOURSETemps\r\n1\r\n" + std::string(5000, 'X') + "\r\n20\r\n5\r\n", 1, 8, 20, 5},
         {"MODECOURSETemps\r\n-5\r\n-5\r\n0\r\n-5\r\n", 0, 0, 1, 0},
         {"MODECOURSETemps\r\n24\r\n60\r\n5000\r\n99999999999\r\n", 23, 59, 4999, 3600},
     };
@@ -312,10 +314,10 @@ TEST(RaceOptionsFile, WritesAndReadsTheFiveValues)
                    LAP_END_ALL_LAPS);
 }
 
-TEST(RaceOptionsFile, BlanksAroundAValueAreSkippedAndAFileEndingEarlyLeavesTheRest)
+TEST(RaceOptionsFile, BlanksAreSkippedAndAFileEndingEarlyLeavesTheRest)
 {
     TempDir dir;
-    write_file(OPTIONS_FILE, "  5 \t\r\nCLASSEMENTMeilleurTour   \n DEPARTPremiereVoiture\n"
+    write_file(OPTIONS_FILE, "\r\n  5 \t\r\n\r\nCLASSEMENTMeilleurTour   \n DEPARTPremiereVoiture\n\n"
                              "FINTEMPSSignalSonore\t\nFINTOURSignalSonore   ");
     Options options;
     EXPECT_EQ(1, options.read());
@@ -333,11 +335,12 @@ TEST(RaceOptionsFile, BlanksAroundAValueAreSkippedAndAFileEndingEarlyLeavesTheRe
 TEST(RaceOptionsFile, KeywordsAreCutToTheirBuffersAndTheProtectionHeldToTheDialogsRange)
 {
     TempDir dir;
-    // An empty ranking line reads back empty, every keyword after it in its place.
+    // An empty ranking line shifts the lap-end keyword into the shorter
+    // time-end buffer.
     EXPECT_EQ(1, write_race_options(-4, "", START_STAGGERED, TIME_END_SIGNAL, LAP_END_ALL_LAPS));
     Options options;
     EXPECT_EQ(1, options.read());
-    options.expect(2, "", START_STAGGERED, TIME_END_SIGNAL, LAP_END_ALL_LAPS);
+    options.expect(2, START_STAGGERED, TIME_END_SIGNAL, "FINTOURFaireTousLesT", "");
 
     write_file(OPTIONS_FILE, "99999999999999999999\n" + std::string(100000, 'K') + "\na\nb\nc");
     EXPECT_EQ(1, options.read());
@@ -413,5 +416,68 @@ TEST(SoundSettingsFile, AFileCutAnywhereKeepsTheKeywordsNotReached)
             EXPECT_TRUE(reached) << "cut " << cut << " key " << i;
             EXPECT_EQ(0u, std::string(SOUND_KEYS_ON[i]).rfind(key, 0)) << "cut " << cut;
         }
+    }
+}
+
+// Files edited by hand: a blank line, extra blanks or two values on one line
+// read as the file without them, and bytes stuck to a value (a unit, a NUL,
+// a run of garbage, a byte-order mark) cost that value alone.
+TEST(SettingsFiles, HandEditsMoveNoValueAndAStrayByteCostsOnlyItsOwn)
+{
+    TempDir dir;
+    const std::string nul(1, '\0');
+    const struct {
+        std::string file;
+        const char *mode;
+        int32_t hours, minutes, laps, countdown;
+    } lengths[] = {
+        {"MODECOURSETemps\r\n0\r\n\r\n25\r\n30\r\n12\r\n", "MODECOURSETemps", 0, 25, 30, 12},
+        {"  MODECOURSETours \r\n\r\n1 25\n30\t12", "MODECOURSETours", 1, 25, 30, 12},
+        {"MODECOURSETemps\r\n1" + nul + "5\r\n25min\r\n" + std::string(5000, 'X') + "\r\n12\r\n",
+         "MODECOURSETemps", 1, 25, 7, 12},
+        // The mode spoils alone: the window runs what it shows for it.
+        {"\xEF\xBB\xBFMODECOURSETemps\r\n1\r\n25\r\n30\r\n12\r\n", "\xEF\xBB\xBFMODECOURSETe", 1,
+         25, 30, 12},
+    };
+    for (const auto &c : lengths) {
+        write_file(LENGTH_FILE, c.file);
+        Length length;
+        length.laps = 7;
+        EXPECT_EQ(1, length.read());
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        length.expect(c.mode, c.hours, c.minutes, c.laps, c.countdown);
+    }
+
+    const std::string options_tail = "DEPARTDecale\r\nFINTEMPSFinirTour\r\nFINTOURFaireTousLesTours\r\n";
+    const struct {
+        std::string file;
+        int32_t protection;
+        const char *ranking;
+    } options[] = {
+        {"3\r\nCLASSEMENTMeilleurTour\r\n\r\n" + options_tail, 3, RANKING_BEST_LAP},
+        {"7 CLASSEMENTMeilleurTour\r\n" + options_tail, 7, RANKING_BEST_LAP},
+        {"9" + nul + "5\r\nCLASSEMENTParHasard\r\n" + options_tail, 9, "CLASSEMENTParHasard"},
+        {std::string(5000, 'X') + "\r\nCLASSEMENTToursTemps\r\n" + options_tail, 4,
+         RANKING_LAPS_THEN_TIME},
+    };
+    for (const auto &c : options) {
+        write_file(OPTIONS_FILE, c.file);
+        Options read;
+        read.protection = 4;
+        EXPECT_EQ(1, read.read());
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        read.expect(c.protection, c.ranking, START_STAGGERED, TIME_END_FINISH_LAP,
+                    LAP_END_ALL_LAPS);
+    }
+
+    // A blank line after the fourth keyword, and a word that is no keyword.
+    std::string sounds = SOUNDS_ON;
+    sounds.insert(sounds.find("SONMEILLEURTOUR"), "\r\n  \r\n");
+    sounds.replace(sounds.find("SONHORLOGEoui"), 13, "SONHORLOGEpeut-etre");
+    write_file(SOUNDS_FILE, sounds);
+    Sounds read;
+    EXPECT_EQ(1, read.read());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_STREQ(i == 5 ? "SONHORLOGEpeut" : SOUND_KEYS_ON[i], read.keys[i].get()) << i;
     }
 }

@@ -394,6 +394,29 @@ TEST_F(PilotDatabase, FilesThatCannotBeReadOrWrittenAreToldByTheDialogAndTheWind
     EXPECT_STREQ("", g_pilot_records[1].name);
 }
 
+// A first meeting: neither file yet. Ok writes both as a new database,
+// with every pilot entered and each one's transponder on the same line.
+TEST_F(PilotDatabase, AFirstMeetingWithNeitherFileWritesBothWithEveryPilotEntered)
+{
+    create_window();
+    remove(NAMES_FILE);
+    remove(TRANSPONDERS_FILE);
+    boxes_.clear();
+    run([](HWND dialog) {
+        add(dialog, "Bea");
+        DialogDriver::type(dialog, IDC_PILOT_DB_TRANSPONDER, "000102");
+        add(dialog, "Alice");
+        DialogDriver::type(dialog, IDC_PILOT_DB_TRANSPONDER, "000101");
+        add(dialog, "Chloe");
+        DialogDriver::command(dialog, IDOK);
+    });
+    EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{NAMES_ERROR, TRANSPONDERS_ERROR}));
+    EXPECT_EQ("Alice\r\nBea\r\nChloe\r\n", read_file(NAMES_FILE));
+    EXPECT_EQ("000101\r\n000102\r\n\r\n", read_file(TRANSPONDERS_FILE));
+    EXPECT_STREQ("Bea", g_pilot_records[1].name);
+    EXPECT_STREQ("000102", g_pilot_records[1].transponder);
+}
+
 // Line k of the names file and of the transponder file belong to one pilot.
 // A file another program holds against writing at Ok keeps both files as they
 // were, and so does a file it held when the dialog opened: the dialog never

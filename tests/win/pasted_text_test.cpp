@@ -82,6 +82,10 @@ TEST_F(PastedText, NumberEditsKeepTheirDigitsAndHoldANegativeNumberAtZero)
     run(IDM_RACE_OPTIONS, race_options_dialog_proc, [](HWND dialog) {
         DialogDriver::paste(dialog, IDC_OPTIONS_PROTECTION_TIME, "12 s");
         EXPECT_EQ(DialogDriver::text(dialog, IDC_OPTIONS_PROTECTION_TIME), "12");
+        // The caret stands after the text kept: typing goes on from there.
+        DialogDriver::type(dialog, IDC_OPTIONS_PROTECTION_TIME, "3");
+        EXPECT_EQ(DialogDriver::text(dialog, IDC_OPTIONS_PROTECTION_TIME), "123");
+        EXPECT_EQ(123, g_options_dialog_protection_seconds);
         // WM_SETTEXT skips the edit's length too.
         DialogDriver::set_text(dialog, IDC_OPTIONS_PROTECTION_TIME, "12345");
         EXPECT_EQ(DialogDriver::text(dialog, IDC_OPTIONS_PROTECTION_TIME), "123");
@@ -111,6 +115,9 @@ TEST_F(PastedText, NumberEditsKeepTheirDigitsAndHoldANegativeNumberAtZero)
     EXPECT_EQ(edit_text(IDC_HOURS), "0");
     EXPECT_EQ(edit_text(IDC_MINUTES), "5");
     EXPECT_EQ(edit_text(IDC_COUNTDOWN), "");
+    // As copied from a spreadsheet cell: blanks before the minus sign.
+    DialogDriver::paste(window_, IDC_COUNTDOWN, " -7");
+    EXPECT_EQ(edit_text(IDC_COUNTDOWN), "0");
     DestroyWindow(window_);
     window_ = 0;
     EXPECT_EQ(read_file("DureeCourse.txt"), "MODECOURSETemps\r\n0\r\n05\r\n10\r\n0\r\n");

@@ -184,15 +184,19 @@ TEST_F(MainWindowFiles, ABadRaceLengthCostsNoOtherValueAndStaysWithinTheControls
         {"MODECOURSETemps\r\nzero\r\n10\r\n20\r\n5\r\n", {"0", "10", "20", "5"},
          "MODECOURSETemps\r\n0\r\n10\r\n20\r\n5\r\n"},
         // A stray byte after the minutes spoils nothing after them.
-        {std::string("MODECOURSETemps\r\n1\r\n10") + '\0' + "\r\n20\r\n5\r\n",
+        {std::string("MODECOURSETemps\r\n1\r\n10") + '\0' + "\r\n\r\n20\r\n5\r\n",
          {"1", "10", "20", "5"}, "MODECOURSETemps\r\n1\r\n10\r\n20\r\n5\r\n"},
         {"MODECOURSETemps\r\n1\r\n10min\r\n20\r\n5\r\n", {"1", "10", "20", "5"},
          "MODECOURSETemps\r\n1\r\n10\r\n20\r\n5\r\n"},
-        // No mode shows a race by laps, which is the mode saved; the empty
-        // line that an exit without a mode used to write moves no value.
+        // No mode, or a word that is no mode (a typo, the byte-order mark
+        // of a text editor), shows a race by laps, which is the mode saved.
         {"", {"0", "00", "1", "0"}, "MODECOURSETours\r\n0\r\n00\r\n1\r\n0\r\n"},
-        {"\r\n0\r\n00\r\n20\r\n5\r\n", {"0", "00", "20", "5"},
-         "MODECOURSETours\r\n0\r\n00\r\n20\r\n5\r\n"},
+        {"\xEF\xBB\xBFMODECOURSETemps\r\n1\r\n30\r\n20\r\n5\r\n", {"1", "30", "20", "5"},
+         "MODECOURSETours\r\n1\r\n30\r\n20\r\n5\r\n"},
+        // The empty line that an exit without a mode used to write: its
+        // hours are taken for the mode and every later value one place early.
+        {"\r\n0\r\n00\r\n20\r\n5\r\n", {"0", "20", "5", "0"},
+         "MODECOURSETours\r\n0\r\n20\r\n5\r\n0\r\n"},
         {"MODECOURSETours\r\n-5\r\n-5\r\n-5\r\n-5\r\n", {"0", "00", "1", "0"},
          "MODECOURSETours\r\n0\r\n00\r\n1\r\n0\r\n"},
         {"MODECOURSETemps\r\n24\r\n60\r\n5000\r\n3601\r\n", {"23", "59", "4999", "3600"},
