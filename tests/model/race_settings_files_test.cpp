@@ -317,8 +317,8 @@ TEST(RaceOptionsFile, WritesAndReadsTheFiveValues)
 TEST(RaceOptionsFile, BlanksAreSkippedAndAFileEndingEarlyLeavesTheRest)
 {
     TempDir dir;
-    write_file(OPTIONS_FILE, "\r\n  5 \t\r\n\r\nCLASSEMENTMeilleurTour   \n DEPARTPremiereVoiture\n\n"
-                             "FINTEMPSSignalSonore\t\nFINTOURSignalSonore   ");
+    write_file(OPTIONS_FILE, "\r\n  5 \t\r\n\r\nCLASSEMENTMeilleurTour   \n DEPARTPremiereVoiture"
+                             "\n\nFINTEMPSSignalSonore\t\nFINTOURSignalSonore   ");
     Options options;
     EXPECT_EQ(1, options.read());
     options.expect(5, RANKING_BEST_LAP, START_FIRST_CAR, TIME_END_SIGNAL, LAP_END_SIGNAL);
@@ -448,7 +448,8 @@ TEST(SettingsFiles, HandEditsMoveNoValueAndAStrayByteCostsOnlyItsOwn)
         length.expect(c.mode, c.hours, c.minutes, c.laps, c.countdown);
     }
 
-    const std::string options_tail = "DEPARTDecale\r\nFINTEMPSFinirTour\r\nFINTOURFaireTousLesTours\r\n";
+    const std::string options_tail =
+        "DEPARTDecale\r\nFINTEMPSFinirTour\r\nFINTOURFaireTousLesTours\r\n";
     const struct {
         std::string file;
         int32_t protection;
