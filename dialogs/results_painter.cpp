@@ -60,6 +60,7 @@ struct PaintTools {
     HGDIOBJ first_pen;
     HGDIOBJ font;
     HGDIOBJ pen;
+    int32_t font_height;
 };
 
 void use_object(HDC dc, HGDIOBJ object, HGDIOBJ *current, HGDIOBJ *first)
@@ -95,14 +96,22 @@ void end_paint(HWND dialog, PAINTSTRUCT *paint, PaintTools *tools)
     EndPaint(dialog, paint);
 }
 
-// "Arial" of the height; weight and character set left at 0.
-void use_font(PaintTools *tools, int32_t height)
+// "Arial" of the height, of its own width (0) or narrowed to an average
+// character width; weight and character set left at 0.
+HFONT arial(int32_t height, int32_t width)
 {
     LOGFONTA description;
     memset(&description, 0, sizeof description);
     description.lfHeight = height;
+    description.lfWidth = width;
     lstrcpynA(description.lfFaceName, "Arial", LF_FACESIZE);
-    use_object(tools->dc, CreateFontIndirectA(&description), &tools->font, &tools->first_font);
+    return CreateFontIndirectA(&description);
+}
+
+void use_font(PaintTools *tools, int32_t height)
+{
+    use_object(tools->dc, arial(height, 0), &tools->font, &tools->first_font);
+    tools->font_height = height;
 }
 
 void use_pen(PaintTools *tools, int32_t style, int32_t width, COLORREF colour)
@@ -135,6 +144,52 @@ void text_at(HDC dc, int32_t x, int32_t y, const char *text)
     TextOutA(dc, x, y, text, lstrlenA(text));
 }
 
+int32_t text_width(HDC dc, const char *text)
+{
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+    return size.cx;
+}
+
+// A table's text keeps the font in use when it fits the room its cell gives
+// it. A longer one (a race time past the hour, a four-digit lap number, a
+// long name) would run over the line beside it: it alone gets the same Arial
+// narrowed a step at a time until it fits, whole.
+void fitted_text_at(PaintTools *tools, int32_t x, int32_t y, const char *text, int32_t room)
+{
+    HDC dc = tools->dc;
+    if (text_width(dc, text) <= room) {
+        text_at(dc, x, y, text);
+        return;
+    }
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    for (int32_t width = metrics.tmAveCharWidth - 1;; width--) {
+        HFONT narrow = arial(tools->font_height, width);
+        SelectObject(dc, narrow);
+        const int32_t fits = width <= 1 || text_width(dc, text) <= room;
+        if (fits)
+            text_at(dc, x, y, text);
+        SelectObject(dc, tools->font);
+        DeleteObject(narrow);
+        if (fits)
+            return;
+    }
+}
+
+// The pixels a text drawn from x may take towards the line at line_x: right
+// aligned with the line on its left, or left aligned with the line on its
+// right. One clear pixel is kept beside the line.
+int32_t room_to_line(int32_t x, int32_t line_x)
+{
+    return line_x < x ? x - line_x - 2 : line_x - x - 1;
+}
+
+void format_legend(char *text, int32_t size, const CarRecord *car)
+{
+    snprintf(text, size, RESULTS_LEGEND_FORMAT, static_cast<int>(car->grid_number), car->name);
+}
+
 void number_at(HDC dc, int32_t x, int32_t y, int32_t value)
 {
     char text[12];
@@ -145,8 +200,7 @@ void number_at(HDC dc, int32_t x, int32_t y, int32_t value)
 void legend_at(HDC dc, int32_t x, int32_t y, const CarRecord *car)
 {
     char text[80];
-    snprintf(text, sizeof text, RESULTS_LEGEND_FORMAT, static_cast<int>(car->grid_number),
-             car->name);
+    format_legend(text, sizeof text, car);
     text_at(dc, x, y, text);
 }
 
@@ -195,42 +249,58 @@ void paint_table(HWND dialog, RECT legend, RECT view, const SCROLLINFO *vscroll,
     const int32_t left = view.left;
     const int32_t top = view.top;
     const int32_t right = left + COLUMN_WIDTH * visible_cars;
+    const int32_t lap_left = left - LAP_COLUMN_WIDTH;
 
     fill_rect(dc, legend, TABLE_SIDE_COLOUR);
     fill_rect(dc, view, TABLE_SIDE_COLOUR);
     fill(dc, left, top, right, view.bottom, colours->body);
     fill(dc, left, top, right, top + HEADER_HEIGHT, colours->header);
-    fill(dc, left - LAP_COLUMN_WIDTH, top, left, view.bottom, colours->header);
+    fill(dc, lap_left, top, left, view.bottom, colours->header);
     draw_table_lines(&tools, view, columns, right);
 
+    // The legend runs up to the frame of the lap number column.
     use_font(&tools, 15);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
-    for (int32_t j = 0; j < car_count; j++)
-        legend_at(dc, legend.left + 5, legend.top + 40 + 20 * j, &cars[j]);
+    for (int32_t j = 0; j < car_count; j++) {
+        char text[80];
+        const int32_t x = legend.left + 5;
+        format_legend(text, sizeof text, &cars[j]);
+        fitted_text_at(&tools, x, legend.top + 40 + 20 * j, text, room_to_line(x, lap_left));
+    }
 
     use_font(&tools, 16);
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
-    text_at(dc, left - RESULTS_TABLE_LAP_WORD_FROM_VIEW, top + 10, RESULTS_LAP_WORD_TEXT);
-    for (int32_t i = 0; i < TABLE_ROWS; i++)
-        number_at(dc, left - 20, top + 40 + ROW_HEIGHT * i, vpos + i + 1);
+    const int32_t word_x = left - RESULTS_TABLE_LAP_WORD_FROM_VIEW;
+    fitted_text_at(&tools, word_x, top + 10, RESULTS_LAP_WORD_TEXT,
+                   room_to_line(word_x, lap_left));
+    for (int32_t i = 0; i < TABLE_ROWS; i++) {
+        char number[12];
+        format_int_text(number, sizeof number, "%d", vpos + i + 1);
+        fitted_text_at(&tools, left - 20, top + 40 + ROW_HEIGHT * i, number,
+                       room_to_line(left - 20, lap_left));
+    }
     for (int32_t i = 0; i < columns; i++) {
         char heading[24];
+        const int32_t column_left = left + COLUMN_WIDTH * i;
         format_int_text(heading, sizeof heading, RESULTS_COLUMN_FORMAT,
                         cars[hpos + i].grid_number);
-        text_at(dc, left + 55 + COLUMN_WIDTH * i, top + 10, heading);
+        fitted_text_at(&tools, column_left + 55, top + 10, heading,
+                       room_to_line(column_left + 55, column_left));
     }
 
     use_font(&tools, 14);
     for (int32_t j = 0; j < columns; j++) {
         const CarRecord *car = &cars[hpos + j];
         const int32_t *times = lap_times ? car->lap_times : car->race_times;
+        const int32_t column_left = left + COLUMN_WIDTH * j;
         for (int32_t k = 0; k < car->laps - vpos && k < TABLE_ROWS; k++) {
             TimeSplit t;
             char text[20];
             split_milliseconds(times[vpos + k], &t.hours, &t.minutes, &t.seconds,
                                &t.milliseconds);
             format_time(text, t.hours, t.minutes, t.seconds, t.milliseconds);
-            text_at(dc, left + 62 + COLUMN_WIDTH * j, top + 40 + ROW_HEIGHT * k, text);
+            fitted_text_at(&tools, column_left + 62, top + 40 + ROW_HEIGHT * k, text,
+                           room_to_line(column_left + 62, column_left));
         }
     }
     end_paint(dialog, &paint, &tools);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,10 @@
 namespace {
 
 // Where a painted text lies, from its reference point, its alignment and
-// its extent in "Arial" of its height, the font the views paint with.
-RECT box_of(HDC dc, const PaintedText &t)
+// its extent in the font it was painted in.
+RECT box_of(const PaintedText &t)
 {
-    HGDIOBJ old = SelectObject(dc, CreateFontA(t.font_height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                               "Arial"));
-    SIZE size = {0, 0};
-    GetTextExtentPoint32A(dc, t.text.c_str(), static_cast<int>(t.text.size()), &size);
-    DeleteObject(SelectObject(dc, old));
+    const SIZE size = t.extent;
     const UINT across = t.align & (TA_LEFT | TA_CENTER | TA_RIGHT);
     const LONG left = across == TA_RIGHT ? t.x - size.cx
                       : across == TA_CENTER ? t.x - size.cx / 2
@@ -58,6 +55,20 @@ bool crosses(const std::vector<LONG> &lines, LONG from, LONG to)
     return false;
 }
 
+// Every text of a table whole in its cell: on no line across, and right of
+// the lap number column's frame on no line down.
+void expect_whole_in_cells(const std::vector<std::pair<PaintedText, RECT>> &texts)
+{
+    for (const auto &[t, box] : texts) {
+        EXPECT_GE(box.left, 0) << place_of(t);
+        EXPECT_FALSE(crosses(TABLE_LINES_ACROSS, box.left, box.right))
+            << place_of(t) << " runs over a border, from " << box.left << " to " << box.right;
+        if (box.left >= TABLE_LINES_ACROSS[0]) {
+            EXPECT_FALSE(crosses(TABLE_LINES_DOWN, box.top, box.bottom)) << place_of(t);
+        }
+    }
+}
+
 class ResultsWords : public DialogTest {
 protected:
     void SetUp() override { ASSERT_TRUE(texts_.active()); }
@@ -68,10 +79,8 @@ protected:
         texts_.clear();
         RedrawWindow(dialog, 0, 0, RDW_INVALIDATE | RDW_UPDATENOW);
         std::vector<std::pair<PaintedText, RECT>> found;
-        HDC dc = GetDC(dialog);
         for (const PaintedText &t : texts_.texts())
-            found.push_back({t, box_of(dc, t)});
-        ReleaseDC(dialog, dc);
+            found.push_back({t, box_of(t)});
         return found;
     }
 
@@ -95,15 +104,7 @@ TEST_F(ResultsWords, EveryTableAndChartTextLiesWholeInItsCell)
         for (int view : {IDC_RESULTS_RACE_TIMES, IDC_RESULTS_LAP_TIMES}) {
             DialogDriver::click(dialog, view);
             SendMessageA(dialog, WM_HSCROLL, SB_PAGERIGHT, reinterpret_cast<LPARAM>(columns));
-            for (const auto &[t, box] : painted(dialog)) {
-                EXPECT_GE(box.left, 0) << place_of(t);
-                EXPECT_FALSE(crosses(TABLE_LINES_ACROSS, box.left, box.right))
-                    << place_of(t) << " runs over a border, from " << box.left << " to "
-                    << box.right;
-                if (box.left >= TABLE_LINES_ACROSS[0]) {
-                    EXPECT_FALSE(crosses(TABLE_LINES_DOWN, box.top, box.bottom)) << place_of(t);
-                }
-            }
+            expect_whole_in_cells(painted(dialog));
         }
 
         // The chart: the legends on the legend side, the rest on the view,
@@ -124,6 +125,68 @@ TEST_F(ResultsWords, EveryTableAndChartTextLiesWholeInItsCell)
                     ADD_FAILURE() << place_of(t) << " runs into " << place_of(other);
             }
         }
+        DialogDriver::command(dialog, IDOK);
+    });
+}
+
+// A race by time of 23 h 59 min on ten grid lines, 4999 laps of about 17 s
+// each: the first car, of a long name, took an hour over its last lap after
+// the time was up; the tenth ends on the largest and the smallest time that
+// a results file can hold. At the first hour, at lap 1000 and at the end, the
+// times past the hour, the four-digit lap numbers and the long legend stand
+// whole in their cells in a narrower font; every other text keeps its own.
+TEST_F(ResultsWords, TimesPastTheHourAndLapsUpToFiveThousandLieWholeInTheirCells)
+{
+    const std::string long_name = "Jean-Christophe de La Tour d'Auvergne-Lauraguais";
+    std::string file = "CLASSEMENTToursTemps\t\r\n";
+    for (int car = 0; car < GRID_SLOTS; car++) {
+        if (car >= 10) {
+            file += "(NA)\t0\t\r\n";
+            continue;
+        }
+        file += (car == 0 ? long_name : "Pilote " + std::to_string(car + 1)) + "\t4999\t";
+        for (int lap = 1; lap <= 4999; lap++) {
+            long long time = static_cast<long long>(17270 + 3 * car) * lap;
+            if (car == 0 && lap == 4999)
+                time = 89999999;
+            if (car == 9 && lap >= 4998)
+                time = lap == 4998 ? 2147483647LL : -2147483648LL;
+            file += std::to_string(time) + "\t";
+        }
+        file += "\r\n";
+    }
+    write_file("DetailResultats.res", file);
+    open(detailed_results_dialog_proc, open_detailed_results_dialog, [&](HWND dialog) {
+        HWND laps = GetDlgItem(dialog, IDC_RESULTS_VSCROLL);
+        std::vector<std::string> seen;
+        for (int view : {IDC_RESULTS_RACE_TIMES, IDC_RESULTS_LAP_TIMES}) {
+            DialogDriver::click(dialog, view);
+            for (int first_row : {200, 990, 4980}) {
+                SendMessageA(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, first_row),
+                             reinterpret_cast<LPARAM>(laps));
+                const auto texts = painted(dialog);
+                expect_whole_in_cells(texts);
+                for (const auto &[t, box] : texts) {
+                    const bool long_text = t.text.find(':') != t.text.rfind(':') ||
+                                           (t.x == 230 && t.text.size() == 4) ||
+                                           t.text.find(long_name) != std::string::npos;
+                    EXPECT_EQ(t.font_width != 0, long_text) << place_of(t);
+                    seen.push_back(t.text);
+                }
+            }
+            // No text has touched the grid lines between the car columns.
+            HDC dc = GetDC(dialog);
+            for (int x = 320; x <= 950; x += 70) {
+                int grid = 0;
+                for (int y = 81; y < 600; y++)
+                    grid += GetPixel(dc, x, y) == RGB(200, 200, 160);
+                EXPECT_EQ(grid, 519) << "line at x " << x;
+            }
+            ReleaseDC(dialog, dc);
+        }
+        for (const char *whole : {"59:52.160", "1:00:09.430", "1000", "5000", "24:59:59.999",
+                                  "1:01:24.539", "596:31:23.647", "-596:-31:-23.-648"})
+            EXPECT_NE(std::find(seen.begin(), seen.end(), whole), seen.end()) << whole;
         DialogDriver::command(dialog, IDOK);
     });
 }

@@ -1,7 +1,8 @@
 // Records every text the code under test paints with TextOutA: the text, its
-// reference point, alignment, colour and font height. While a recorder lives,
-// the test program's import of TextOutA points at the recorder, which passes
-// each call on, so the painting still happens.
+// reference point, alignment, colour, font height and width, and its extent in
+// that font. While a recorder lives, the test program's import of TextOutA
+// points at the recorder, which passes each call on, so the painting still
+// happens.
 #ifndef TEXT_RECORDER_H
 #define TEXT_RECORDER_H
 
@@ -19,6 +20,8 @@ struct PaintedText {
     UINT align;
     COLORREF colour;
     int font_height;
+    int font_width;  // 0: the face's own width
+    SIZE extent;
 };
 
 class TextRecorder {
@@ -63,6 +66,9 @@ private:
             LOGFONTA font = {};
             GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof font, &font);
             t.font_height = font.lfHeight;
+            t.font_width = font.lfWidth;
+            t.extent = {0, 0};
+            GetTextExtentPoint32A(dc, text, length, &t.extent);
             s_current->texts_.push_back(t);
         }
         return s_original(dc, x, y, text, length);
