@@ -6,8 +6,9 @@ size the windows draw it, and the voices actually say something. With
 --help-documents, checks instead the help documents that the Wine build
 made: guides of several pages, each with every screenshot its source names,
 taken of the real program (its window fills the 1600 x 900 screen), printed
-large enough to read, the French one hyphenated by the French rules, and
-no word of the screen split at a line end.
+large enough to read, with message boxes in the guide's language, the French
+one hyphenated by the French rules, and no word of the screen split at a line
+end.
 
 Usage: check_generated.py GENERATOR
        check_generated.py --help-documents GUIDES_FOLDER SOURCES_FOLDER
@@ -337,6 +338,22 @@ class HelpDocuments(unittest.TestCase):
                 with self.subTest(name=name, picture=picture):
                     self.assertIn(picture, SMALLEST_TEXT_PX)
                     self.assertGreaterEqual(SMALLEST_TEXT_PX[picture] * 72 / dots_per_inch, 7.0)
+
+    def test_message_boxes_pictured_have_the_guides_language_on_their_buttons(self):
+        # The session that took the pictures logs each pictured box's buttons
+        # just before its shot.
+        expected = {"fr": [("startup-box", ["OK"]), ("clear-question", ["&Oui", "&Non"])],
+                    "en": [("startup-box", ["OK"]), ("clear-question", ["&Yes", "&No"])]}
+        for lang, boxes in expected.items():
+            with self.subTest(lang=lang):
+                with open(os.path.join(HELP_DOCUMENTS[0], lang, "session.log"), "rb") as f:
+                    log = f.read().decode("cp1252").splitlines()
+                pictured = []
+                for row, after in zip(log, log[1:]):
+                    shot = re.match(r"#step shot .*\\([^\\]+)\.bmp$", after)
+                    if row.startswith("#buttons") and shot:
+                        pictured.append((shot.group(1), row.split("\t")[1:]))
+                self.assertEqual(pictured, boxes)
 
     def test_french_guide_splits_words_by_the_french_rules(self):
         path, _, _, source = self.guide("HelpOrlaSequentFR.pdf")
