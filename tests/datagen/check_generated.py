@@ -31,26 +31,30 @@ HELP_DOCUMENTS = None
 HELP_SOURCES = {"HelpOrlaSequentFR.pdf": "aide-fr.ms", "HelpOrlaSequentGB.pdf": "help-en.ms"}
 FRENCH_PATTERNS = "/usr/share/groff/current/tmac/hyphen.fr"
 
-# The smallest text that each picture of the guides shows the reader, as the
-# height of its font's em in the screenshot's pixels. A word must print at 7
-# points or more.
-MESSAGE_BOX_FONT_PX = 11     # Wine's message box and menu font
-SYSTEM_FONT_PX = 13          # the main window's mode radios keep the system font
-CONTROL_FONT_PX = 14         # Arial of 16 pixels: the dialogs and the main window's controls
-RESULTS_CELL_FONT_PX = 12.5  # Arial of 14 pixels: the cells of the result tables
-CHART_FONT_PX = 13.4         # Arial of 15 pixels: the chart's numbers and legend
-BOARD_HEADER_FONT_PX = 15    # the board header as delivered
-SMALLEST_TEXT_PX = {
-    "startup-box": MESSAGE_BOX_FONT_PX, "clear-question": MESSAGE_BOX_FONT_PX,
-    "main-controls": SYSTEM_FONT_PX,
-    "interface": CONTROL_FONT_PX, "pilots": CONTROL_FONT_PX, "grid": CONTROL_FONT_PX,
-    "main-grid-board": CONTROL_FONT_PX, "options": CONTROL_FONT_PX, "race-clocks": CONTROL_FONT_PX,
-    "display": CONTROL_FONT_PX, "sounds": CONTROL_FONT_PX,
-    "results-times-table": RESULTS_CELL_FONT_PX, "results-laps-table": RESULTS_CELL_FONT_PX,
-    "results-chart-view": CHART_FONT_PX,
-    "race-board": BOARD_HEADER_FONT_PX, "finish-board": BOARD_HEADER_FONT_PX,
+# The smallest words of each picture, as the em of their font in screen
+# pixels, the font being the one the program creates (Wine's own for its
+# message boxes, its menus and the system font that the main window's mode
+# radios keep). An Arial of a positive height h has an em of h * 2048 / 2288
+# pixels: Liberation Sans puts 1854 units above the baseline and 434 below.
+ARIAL_EM = 2048 / 2288
+MESSAGE_BOX_FONT_EM = 11            # Tahoma of -11: message boxes, the menu bar
+SYSTEM_FONT_EM = 13                 # the System font, 16 high with 3 of leading
+DIALOG_FONT_EM = 16 * ARIAL_EM      # Arial of 16: the dialogs, the main window's controls
+RESULTS_CELL_FONT_EM = 14 * ARIAL_EM  # the cells of the result tables
+CHART_FONT_EM = 15 * ARIAL_EM       # the chart's numbers and legend
+BOARD_HEADER_FONT_EM = 15           # the board header as delivered, -15
+SMALLEST_FONT_EM = {
+    "menu-bar": MESSAGE_BOX_FONT_EM,
+    "startup-box": MESSAGE_BOX_FONT_EM, "clear-question": MESSAGE_BOX_FONT_EM,
+    "main-controls": SYSTEM_FONT_EM,
+    "interface": DIALOG_FONT_EM, "pilots-view": DIALOG_FONT_EM, "grid-view": DIALOG_FONT_EM,
+    "main-grid-board": DIALOG_FONT_EM, "options": DIALOG_FONT_EM, "race-clocks": DIALOG_FONT_EM,
+    "display": DIALOG_FONT_EM, "sounds": DIALOG_FONT_EM,
+    "results-times-table": RESULTS_CELL_FONT_EM, "results-laps-table": RESULTS_CELL_FONT_EM,
+    "results-chart-view": CHART_FONT_EM,
+    "race-board": BOARD_HEADER_FONT_EM, "finish-board": BOARD_HEADER_FONT_EM,
 }
-# Whole windows, shown for where things are; the picture after each shows
+# Whole windows, shown for where things are; the pictures after each show
 # its words enlarged.
 OVERVIEWS = {"main-idle"}
 
@@ -329,6 +333,10 @@ class HelpDocuments(unittest.TestCase):
                 self.assertIn((1600, 900), sizes)
 
     def test_every_picture_prints_its_words_at_7_points_or_more(self):
+        # A font is measured by its size in points on a screen of 96 pixels an
+        # inch, and printed at the picture's scale, 72 over its pixels an
+        # inch: a dialog's Arial of 16 (10.7 points) then needs 110 pixels an
+        # inch or fewer.
         for name in HELP_SOURCES:
             _, images, figures, _ = self.guide(name)
             for figure, image in zip(figures, images):
@@ -336,8 +344,9 @@ class HelpDocuments(unittest.TestCase):
                 if picture in OVERVIEWS:
                     continue
                 with self.subTest(name=name, picture=picture):
-                    self.assertIn(picture, SMALLEST_TEXT_PX)
-                    self.assertGreaterEqual(SMALLEST_TEXT_PX[picture] * 72 / dots_per_inch, 7.0)
+                    self.assertIn(picture, SMALLEST_FONT_EM)
+                    screen_points = SMALLEST_FONT_EM[picture] * 72 / 96
+                    self.assertGreaterEqual(screen_points * 72 / dots_per_inch, 7.0)
 
     def test_message_boxes_pictured_have_the_guides_language_on_their_buttons(self):
         # The session that took the pictures logs each pictured box's buttons
