@@ -29,6 +29,8 @@ from concurrent.futures import ThreadPoolExecutor
 GENERATOR = None
 HELP_DOCUMENTS = None
 HELP_SOURCES = {"HelpOrlaSequentFR.pdf": "aide-fr.ms", "HelpOrlaSequentGB.pdf": "help-en.ms"}
+# The folder where the build made each guide, its pictures in shots/.
+HELP_WORK = {"HelpOrlaSequentFR.pdf": "fr", "HelpOrlaSequentGB.pdf": "en"}
 FRENCH_PATTERNS = "/usr/share/groff/current/tmac/hyphen.fr"
 
 # The smallest words of each picture, as the em of their font in screen
@@ -118,6 +120,12 @@ def sox_levels(path):
         elif row.startswith("RMS lev dB"):
             levels["rms"] = float(row.split()[-1])
     return levels["peak"], levels["rms"]
+
+
+def png_size(path):
+    """(width, height) from a PNG's header."""
+    with open(path, "rb") as f:
+        return struct.unpack(">II", f.read(24)[16:24])
 
 
 def read_bmp(path):
@@ -336,14 +344,18 @@ class HelpDocuments(unittest.TestCase):
         # A font is measured by its size in points on a screen of 96 pixels an
         # inch, and printed at the picture's scale, 72 over its pixels an
         # inch: a dialog's Arial of 16 (10.7 points) then needs 110 pixels an
-        # inch or fewer.
+        # inch or fewer. The images must come in the order of the source's
+        # pictures, each of its picture's size, to be measured by its fonts.
         for name in HELP_SOURCES:
             _, images, figures, _ = self.guide(name)
+            shots = os.path.join(HELP_DOCUMENTS[0], HELP_WORK[name], "shots")
             for figure, image in zip(figures, images):
                 picture, dots_per_inch = figure[1], int(image[12])
-                if picture in OVERVIEWS:
-                    continue
+                size = tuple(int(v) for v in image[3:5])
                 with self.subTest(name=name, picture=picture):
+                    self.assertEqual(size, png_size(os.path.join(shots, picture + ".png")))
+                    if picture in OVERVIEWS:
+                        continue
                     self.assertIn(picture, SMALLEST_FONT_EM)
                     screen_points = SMALLEST_FONT_EM[picture] * 72 / 96
                     self.assertGreaterEqual(screen_points * 72 / dots_per_inch, 7.0)
