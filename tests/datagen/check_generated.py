@@ -6,8 +6,9 @@ size the windows draw it, and the voices actually say something. With
 --help-documents, checks instead the help documents that the Wine build
 made: guides of several pages, each with every screenshot its source names,
 taken of the real program (its window fills the 1600 x 900 screen), printed
-large enough to read, the French one hyphenated by the French rules, and
-no word of the screen split at a line end.
+large enough to read, with message boxes in the guide's language, the French
+one hyphenated by the French rules, and no word of the screen split at a line
+end.
 
 Usage: check_generated.py GENERATOR
        check_generated.py --help-documents GUIDES_FOLDER SOURCES_FOLDER
@@ -28,28 +29,34 @@ from concurrent.futures import ThreadPoolExecutor
 GENERATOR = None
 HELP_DOCUMENTS = None
 HELP_SOURCES = {"HelpOrlaSequentFR.pdf": "aide-fr.ms", "HelpOrlaSequentGB.pdf": "help-en.ms"}
+# The folder where the build made each guide, its pictures in shots/.
+HELP_WORK = {"HelpOrlaSequentFR.pdf": "fr", "HelpOrlaSequentGB.pdf": "en"}
 FRENCH_PATTERNS = "/usr/share/groff/current/tmac/hyphen.fr"
 
-# The smallest text that each picture of the guides shows the reader, as the
-# height of its font's em in the screenshot's pixels. A word must print at 7
-# points or more.
-MESSAGE_BOX_FONT_PX = 11     # Wine's message box and menu font
-SYSTEM_FONT_PX = 13          # the main window's mode radios keep the system font
-CONTROL_FONT_PX = 14         # Arial of 16 pixels: the dialogs and the main window's controls
-RESULTS_CELL_FONT_PX = 12.5  # Arial of 14 pixels: the cells of the result tables
-CHART_FONT_PX = 13.4         # Arial of 15 pixels: the chart's numbers and legend
-BOARD_HEADER_FONT_PX = 15    # the board header as delivered
-SMALLEST_TEXT_PX = {
-    "startup-box": MESSAGE_BOX_FONT_PX, "clear-question": MESSAGE_BOX_FONT_PX,
-    "main-controls": SYSTEM_FONT_PX,
-    "interface": CONTROL_FONT_PX, "pilots": CONTROL_FONT_PX, "grid": CONTROL_FONT_PX,
-    "main-grid-board": CONTROL_FONT_PX, "options": CONTROL_FONT_PX, "race-clocks": CONTROL_FONT_PX,
-    "display": CONTROL_FONT_PX, "sounds": CONTROL_FONT_PX,
-    "results-times-table": RESULTS_CELL_FONT_PX, "results-laps-table": RESULTS_CELL_FONT_PX,
-    "results-chart-view": CHART_FONT_PX,
-    "race-board": BOARD_HEADER_FONT_PX, "finish-board": BOARD_HEADER_FONT_PX,
+# The smallest words of each picture, as the em of their font in screen
+# pixels, the font being the one the program creates (Wine's own for its
+# message boxes, its menus and the system font that the main window's mode
+# radios keep). An Arial of a positive height h has an em of h * 2048 / 2288
+# pixels: Liberation Sans puts 1854 units above the baseline and 434 below.
+ARIAL_EM = 2048 / 2288
+MESSAGE_BOX_FONT_EM = 11            # Tahoma of -11: message boxes, the menu bar
+SYSTEM_FONT_EM = 13                 # the System font, 16 high with 3 of leading
+DIALOG_FONT_EM = 16 * ARIAL_EM      # Arial of 16: the dialogs, the main window's controls
+RESULTS_CELL_FONT_EM = 14 * ARIAL_EM  # the cells of the result tables
+CHART_FONT_EM = 15 * ARIAL_EM       # the chart's numbers and legend
+BOARD_HEADER_FONT_EM = 15           # the board header as delivered, -15
+SMALLEST_FONT_EM = {
+    "menu-bar": MESSAGE_BOX_FONT_EM,
+    "startup-box": MESSAGE_BOX_FONT_EM, "clear-question": MESSAGE_BOX_FONT_EM,
+    "main-controls": SYSTEM_FONT_EM,
+    "interface": DIALOG_FONT_EM, "pilots-view": DIALOG_FONT_EM, "grid-view": DIALOG_FONT_EM,
+    "main-grid-board": DIALOG_FONT_EM, "options": DIALOG_FONT_EM, "race-clocks": DIALOG_FONT_EM,
+    "display": DIALOG_FONT_EM, "sounds": DIALOG_FONT_EM,
+    "results-times-table": RESULTS_CELL_FONT_EM, "results-laps-table": RESULTS_CELL_FONT_EM,
+    "results-chart-view": CHART_FONT_EM,
+    "race-board": BOARD_HEADER_FONT_EM, "finish-board": BOARD_HEADER_FONT_EM,
 }
-# Whole windows, shown for where things are; the picture after each shows
+# Whole windows, shown for where things are; the pictures after each show
 # its words enlarged.
 OVERVIEWS = {"main-idle"}
 
@@ -113,6 +120,12 @@ def sox_levels(path):
         elif row.startswith("RMS lev dB"):
             levels["rms"] = float(row.split()[-1])
     return levels["peak"], levels["rms"]
+
+
+def png_size(path):
+    """(width, height) from a PNG's header."""
+    with open(path, "rb") as f:
+        return struct.unpack(">II", f.read(24)[16:24])
 
 
 def read_bmp(path):
@@ -328,15 +341,40 @@ class HelpDocuments(unittest.TestCase):
                 self.assertIn((1600, 900), sizes)
 
     def test_every_picture_prints_its_words_at_7_points_or_more(self):
+        # A font is measured by its size in points on a screen of 96 pixels an
+        # inch, and printed at the picture's scale, 72 over its pixels an
+        # inch: a dialog's Arial of 16 (10.7 points) then needs 110 pixels an
+        # inch or fewer. The images must come in the order of the source's
+        # pictures, each of its picture's size, to be measured by its fonts.
         for name in HELP_SOURCES:
             _, images, figures, _ = self.guide(name)
+            shots = os.path.join(HELP_DOCUMENTS[0], HELP_WORK[name], "shots")
             for figure, image in zip(figures, images):
                 picture, dots_per_inch = figure[1], int(image[12])
-                if picture in OVERVIEWS:
-                    continue
+                size = tuple(int(v) for v in image[3:5])
                 with self.subTest(name=name, picture=picture):
-                    self.assertIn(picture, SMALLEST_TEXT_PX)
-                    self.assertGreaterEqual(SMALLEST_TEXT_PX[picture] * 72 / dots_per_inch, 7.0)
+                    self.assertEqual(size, png_size(os.path.join(shots, picture + ".png")))
+                    if picture in OVERVIEWS:
+                        continue
+                    self.assertIn(picture, SMALLEST_FONT_EM)
+                    screen_points = SMALLEST_FONT_EM[picture] * 72 / 96
+                    self.assertGreaterEqual(screen_points * 72 / dots_per_inch, 7.0)
+
+    def test_message_boxes_pictured_have_the_guides_language_on_their_buttons(self):
+        # The session that took the pictures logs each pictured box's buttons
+        # just before its shot.
+        expected = {"fr": [("startup-box", ["OK"]), ("clear-question", ["&Oui", "&Non"])],
+                    "en": [("startup-box", ["OK"]), ("clear-question", ["&Yes", "&No"])]}
+        for lang, boxes in expected.items():
+            with self.subTest(lang=lang):
+                with open(os.path.join(HELP_DOCUMENTS[0], lang, "session.log"), "rb") as f:
+                    log = f.read().decode("cp1252").splitlines()
+                pictured = []
+                for row, after in zip(log, log[1:]):
+                    shot = re.match(r"#step shot .*\\([^\\]+)\.bmp$", after)
+                    if row.startswith("#buttons") and shot:
+                        pictured.append((shot.group(1), row.split("\t")[1:]))
+                self.assertEqual(pictured, boxes)
 
     def test_french_guide_splits_words_by_the_french_rules(self):
         path, _, _, source = self.guide("HelpOrlaSequentFR.pdf")

@@ -26,6 +26,8 @@
 //   close              ask the window to close
 // LOG: one line per message box (caption TAB text with \r \n escaped), and
 // "#step ..." lines as the steps are played, "#failed ..." when one cannot be.
+// A shot of a message box is preceded by "#buttons" and its buttons' texts,
+// each after a TAB: the language the system gave them.
 #include <windows.h>
 
 #include <stdio.h>
@@ -94,6 +96,18 @@ BOOL CALLBACK answer_box(HWND window, LPARAM context)
                  reinterpret_cast<LPARAM>(GetDlgItem(window, answer)));
     d->boxes++;
     return TRUE;
+}
+
+void log_buttons(const Driver *d, HWND box)
+{
+    static const int ids[] = {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO};
+    fputs("#buttons", d->log);
+    for (int id : ids) {
+        char text[64] = "";
+        if (GetDlgItem(box, id) && GetDlgItemTextA(box, id, text, sizeof text))
+            fprintf(d->log, "\t%s", text);
+    }
+    fputc('\n', d->log);
 }
 
 struct Search {
@@ -202,8 +216,12 @@ int play(Driver *d, const char *step)
     }
     if (strcmp(verb, "file") == 0)
         return GetFileAttributesA(argument) != INVALID_FILE_ATTRIBUTES;
-    if (strcmp(verb, "shot") == 0)
-        return screen_shot::capture_when_still(&d->shot, target(d), argument);
+    if (strcmp(verb, "shot") == 0) {
+        const int done = screen_shot::capture_when_still(&d->shot, target(d), argument);
+        if (done > 0 && is_message_box(target(d)))
+            log_buttons(d, target(d));
+        return done;
+    }
     if (strcmp(verb, "mark") == 0)
         return 1;
     if (strcmp(verb, "close") == 0) {
