@@ -89,6 +89,13 @@ public:
     // whole text, skipping the checks that typing meets.
     static void paste(HWND dialog, int id, const std::string &text)
     {
+        // The tests' one clipboard is locked, under ctest, for the tests
+        // whose names say they paste (tests/CMakeLists.txt).
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        ASSERT_TRUE(name.find("Paste") != std::string::npos ||
+                    name.find("paste") != std::string::npos)
+            << name << " pastes: put Paste in its name, so that no other test pastes beside it";
         ASSERT_TRUE(OpenClipboard(dialog));
         EmptyClipboard();
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);

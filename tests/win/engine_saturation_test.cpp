@@ -96,6 +96,8 @@ TEST_F(EngineSaturation, DISABLED_SaturatedLineForTenMinutes)
     KillTimer(0, sampler);
     KillTimer(window_, TIMER_ENGINE);
 
+    // The simulator writes its count after the bytes have gone.
+    decoder_->wait_for("passings_sent", PASSINGS, 2000);
     const long long sent = decoder_->count("passings_sent");
     const int64_t laps = laps_recorded();
     int32_t wrong = 0;

@@ -21,13 +21,11 @@ namespace {
 // about as many reads of the port (each waits up to 1 ms).
 uint32_t s_tick;
 int64_t s_counter;
+// Set when the decoder is to answer the next attempt.
+bool s_answer_due;
 uint32_t held_tick(void)
 {
     return s_tick;
-}
-int64_t reading_counter(void)
-{
-    return ++s_counter;
 }
 int64_t counter_frequency(void)
 {
@@ -54,10 +52,22 @@ protected:
         g_connection_report[0] = '\0';
     }
 
+    // The listening's first look at the counter, the request just written,
+    // waits for the answer the test expects: a busy machine cannot push it
+    // past the window.
+    static int64_t reading_counter(void)
+    {
+        if (s_answer_due && g_com_handle != INVALID_HANDLE_VALUE) {
+            s_answer_due = false;
+            EXPECT_TRUE(wait_line(IDENTIFY_ANSWER_LENGTH)) << "the decoder's answer never came";
+        }
+        return ++s_counter;
+    }
     // From here on the tick count moves only by step().
     void hold_clock(uint32_t from)
     {
         s_tick = from;
+        s_answer_due = false;
         static const TimeSource source = {held_tick, reading_counter, counter_frequency};
         set_time_source(&source);
     }
@@ -191,6 +201,7 @@ TEST_F(LinkSupervision, LossOutsideARaceThenAttemptsUntilTheDecoderAnswers)
 
     // Answering: silent success outside a race, then the keep-alive again.
     command_and_wait("talk", "silent", "0");
+    s_answer_due = true;
     step(4501);
     EXPECT_EQ(1, g_decoder_connected);
     EXPECT_EQ(0, g_reconnect_pending);
@@ -226,6 +237,7 @@ TEST_F(LinkSupervision, LossDuringARaceIsToldWithEachAttemptsOutcome)
     g_reconnect_pending = 1;
 
     command_and_wait("talk", "silent", "0");
+    s_answer_due = true;
     step(4501);
     ASSERT_EQ(3u, boxes_.boxes().size());
     EXPECT_EQ("Message", boxes_.boxes()[2].caption);

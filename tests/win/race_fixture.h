@@ -106,9 +106,9 @@ protected:
     void send_raw(const std::string &hex);
     // Waits until the line holds at least this many unread bytes; false
     // when they have not come by the deadline.
-    bool wait_line(int32_t bytes, int timeout_ms = 10000);
+    static bool wait_line(int32_t bytes, int timeout_ms = 10000);
     // Unread bytes on the line.
-    int32_t line_bytes(void);
+    static int32_t line_bytes(void);
 
     // Shows the window with nothing waiting to be repainted.
     void show(void);

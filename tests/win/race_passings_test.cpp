@@ -245,14 +245,12 @@ TEST_F(RacePassings, BadBytesNeverStopTheRaceNorTouchALap)
 TEST_F(RacePassings, SplitFrameCompletesInTheTickOfItsSecondPart)
 {
     run();
-    // Parts far enough apart that a loaded machine still reads them apart.
-    decoder_->command("split 4 2500");
-    decoder_->command("pass 11 " + decoder_time(1000));
-    wait_line(4);
+    // Car 11 at 1 s, its second part sent only once the first was read.
+    send_raw("FF FF FF F0");
     tick();
     EXPECT_EQ(4, g_stream_count);
     EXPECT_EQ(0, g_car_records[0].laps);
-    wait_line(7, 6000);
+    send_raw("00 0B 00 00 01 48 E5");
     tick();
     EXPECT_EQ(1, g_car_records[0].laps);
     EXPECT_EQ(0, g_stream_count);

@@ -344,6 +344,8 @@ TEST_F(Port, ResetAnswerRefusedThenAcceptedOverTheLine)
         outcomes.push_back(outcome);
     }
     EXPECT_EQ(std::vector<int32_t>({RESET_ANSWER_REFUSED, RESET_ANSWER_ACCEPTED}), outcomes);
+    // The simulator writes its counts after its answer has gone.
+    EXPECT_TRUE(sim.wait_for("clock_resets", 1, 10000));
     EXPECT_EQ(1, sim.count("clock_resets"));
 }
 
