@@ -10,6 +10,7 @@
 #include "dialog_common.h"
 #include "dialog_ids.h"
 #include "dialog_texts.h"
+#include "engine.h"
 #include "interface_settings.h"
 #include "main_window.h"
 #include "serial_port.h"
@@ -171,6 +172,7 @@ void identify_on_open_port(HWND dialog)
                  INTERFACE_SOFTWARE_READY_TEXT);
     }
     g_interface_dialog_status = 1;
+    decoder_back();
     store_kind(radio->kind);
     check_kind_radio(dialog, radio->id);
     set_messages(dialog, messages);

@@ -34,6 +34,7 @@ int64_t g_qpc_origin;
 int64_t g_qpc_now;
 uint32_t g_race_start_tick;
 int64_t g_race_origin_ms;
+int64_t g_decoder_origin_ms;
 
 int32_t g_clock_hours;
 int32_t g_clock_minutes;
@@ -41,6 +42,11 @@ int32_t g_race_length_ms;
 uint32_t g_clock_redraw_tick;
 
 namespace {
+
+// A running race asks again for a clock reset left unanswered this long: the
+// decoder may have been away when it went out.
+const uint32_t RESET_RETRY_MS = 2000;
+uint32_t g_sync_request_tick;
 
 struct CountdownAnnouncement {
     int32_t seconds_left;
@@ -87,6 +93,7 @@ void decoder_synced(void)
     g_decoder_synced = 1;
     g_race_start_tick = 0;
     take_counter_origin();
+    g_decoder_origin_ms = 0;
 }
 
 void announce_countdown(void)
@@ -121,6 +128,18 @@ void count_down(void)
     drain_com_port();
 }
 
+// Asks the decoder to restart its clock, unless a request waits for its answer.
+void request_clock_reset(void)
+{
+    if (g_sync_request_sent)
+        return;
+    drain_com_port();
+    int32_t written = 0;
+    write_com_port(reset_clock_request, REQUEST_LENGTH, &written);
+    g_sync_request_sent = 1;
+    g_sync_request_tick = read_tick_count();
+}
+
 // A VQ2 decoder restarts its clock at our request and answers with the time
 // it then reads; only 00:00:00 is taken. No answer keeps the race armed
 // until Arret.
@@ -132,12 +151,7 @@ void sync_decoder_clock(void)
     }
     if (!decoder_is_vq2())
         return;
-    if (!g_sync_request_sent) {
-        drain_com_port();
-        int32_t written = 0;
-        write_com_port(reset_clock_request, REQUEST_LENGTH, &written);
-        g_sync_request_sent = 1;
-    }
+    request_clock_reset();
     unsigned char bytes[COM_READ_BUFFER];
     int32_t count = 0;
     if (!read_com_port(bytes, COM_READ_MAX, &count) || count <= 0)
@@ -149,6 +163,35 @@ void sync_decoder_clock(void)
     g_sync_request_sent = 0;
     if (answer == RESET_ANSWER_ACCEPTED)
         decoder_synced();
+}
+
+// A passage button started the race before the decoder's clock was reset.
+// The decoder's passings until the reset's answer are timed on a clock the
+// race never set: they are thrown away. From the answer on, the decoder's
+// 0 is the counter of that tick, so its passings and the buttons' share one
+// race time; what follows the answer in the same read is passings already.
+void sync_running_race(const PassingHandover *handover)
+{
+    if (g_sync_request_sent && read_tick_count() - g_sync_request_tick > RESET_RETRY_MS)
+        g_sync_request_sent = 0;
+    request_clock_reset();
+    unsigned char bytes[COM_READ_BUFFER];
+    int32_t count = 0;
+    if (!read_com_port(bytes, COM_READ_MAX, &count) || count <= 0)
+        return;
+    for (int32_t i = 0; i < count; i++) {
+        const int32_t answer = parse_reset_answer_bytes(bytes + i, 1);
+        if (answer == RESET_ANSWER_NONE)
+            continue;
+        g_sync_request_sent = 0;
+        if (answer == RESET_ANSWER_REFUSED)
+            continue;
+        g_decoder_synced = 1;
+        g_decoder_origin_ms = 0;
+        counter_ms_since_origin(read_performance_counter(), &g_decoder_origin_ms);
+        parse_stream_bytes(bytes + i + 1, count - i - 1, g_decoder_kind, handover);
+        return;
+    }
 }
 
 void signal_start(void)
@@ -223,6 +266,28 @@ void read_passings(const PassingHandover *handover)
     int32_t count = 0;
     if (read_com_port(bytes, COM_READ_MAX, &count) && count > 0)
         parse_stream_bytes(bytes, count, g_decoder_kind, handover);
+}
+
+int32_t decoder_clock_due(void)
+{
+    return decoder_is_vq2() && !g_decoder_synced;
+}
+
+void read_race_passings(const PassingHandover *handover)
+{
+    if (decoder_clock_due())
+        sync_running_race(handover);
+    else
+        read_passings(handover);
+}
+
+void decoder_back(void)
+{
+    // A reset asked for while the decoder was away reached nothing.
+    if ((g_race_armed || g_race_running) && !g_decoder_synced) {
+        g_sync_request_sent = 0;
+        g_reset_answer_count = 0;
+    }
 }
 
 int32_t finish_first_laps(CarRecord *car)

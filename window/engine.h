@@ -31,6 +31,9 @@ extern int64_t g_qpc_origin;
 extern int64_t g_qpc_now;
 extern uint32_t g_race_start_tick;  // 0 until the first car starts a first-car race
 extern int64_t g_race_origin_ms;    // subtracted from every passage time
+// Counter ms at which the decoder's clock read 0: 0 when its reset came with
+// the counter origin, later when a passage button started the race first.
+extern int64_t g_decoder_origin_ms;
 
 // Race clock: its length (24 h for a race by laps) and its redraw cadence.
 extern int32_t g_clock_hours;
@@ -51,6 +54,18 @@ void start_race(void);
 // One read of the port (up to 255 bytes), each passing in it handed over
 // as it completes.
 void read_passings(const PassingHandover *handover);
+
+// 1 while the race's decoder is a VQ2 whose clock the race has not reset:
+// its passings are then timed on a clock that means nothing to the race.
+int32_t decoder_clock_due(void);
+
+// The running race's read of the decoder: its passings, or, while the
+// decoder's clock is due, the reset exchange.
+void read_race_passings(const PassingHandover *handover);
+
+// The decoder answers again (a reconnection, the interface dialog's Ouvrir):
+// a race still waiting for its clock reset asks for it at the next tick.
+void decoder_back(void);
 
 // The lap target of a race by laps reached at the start of the race:
 // returns 1 when that ends the race (the signal end), else marks the car

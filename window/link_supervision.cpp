@@ -185,6 +185,7 @@ void parse_decoder_block(const unsigned char *bytes, int32_t count)
                 g_interface_loaded = 0;
                 g_keepalive_active = 0;
                 g_reconnect_pending = 0;
+                decoder_back();
             }
             i += IDENTIFY_ANSWER_LENGTH;
         } else if (frame == FRAME_PASSING) {
@@ -194,10 +195,12 @@ void parse_decoder_block(const unsigned char *bytes, int32_t count)
             char transponder[TRANSPONDER_TEXT_SIZE];
             format_transponder(transponder, f[4] * 256 + f[5]);
             const int32_t passing_ms = vq2_passing_ms(f[6], f[7], f[8], f[9] * 256 + f[10]);
-            if (g_race_running)
-                process_passing(transponder, passing_ms);
-            else if (g_scan_active)
+            if (g_race_running) {
+                if (!decoder_clock_due())
+                    process_passing(transponder, passing_ms);
+            } else if (g_scan_active) {
                 take_scan_passing(transponder);
+            }
             i += VQ2_PASSING_LENGTH;
         } else {
             i += 1;

@@ -262,7 +262,7 @@ void run_race_tick(void)
     else
         signal_time_up();
     static const PassingHandover race = {take_race_passing, 1};
-    read_passings(&race);
+    read_race_passings(&race);
     check_race_end();
 }
 
@@ -280,7 +280,7 @@ void process_passing(const char *transponder, int32_t passing_ms)
         if (vq1)
             time_by_counter(car);
         else if (vq2)
-            car->passage_time = static_cast<int64_t>(passing_ms) - g_race_origin_ms;
+            car->passage_time = passing_ms + g_decoder_origin_ms - g_race_origin_ms;
         const int64_t since_start = static_cast<int64_t>(passage_ms(car)) - car->start_offset;
         car->lap_candidate = low_32_bits(since_start - car->race_times[car->laps]);
         car->since_buzz = low_32_bits(since_start - car->buzz_reference);
