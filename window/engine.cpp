@@ -283,11 +283,10 @@ void read_race_passings(const PassingHandover *handover)
 
 void decoder_back(void)
 {
-    // A reset asked for while the decoder was away reached nothing.
-    if ((g_race_armed || g_race_running) && !g_decoder_synced) {
-        g_sync_request_sent = 0;
-        g_reset_answer_count = 0;
-    }
+    // A reset asked for while the decoder was away reached nothing. Once the
+    // clock is the race's, no request waits and the answer parser is idle.
+    g_sync_request_sent = 0;
+    g_reset_answer_count = 0;
 }
 
 int32_t finish_first_laps(CarRecord *car)
