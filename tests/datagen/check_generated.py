@@ -50,7 +50,8 @@ SMALLEST_FONT_EM = {
     "startup-box": MESSAGE_BOX_FONT_EM, "clear-question": MESSAGE_BOX_FONT_EM,
     "main-controls": SYSTEM_FONT_EM,
     "interface": DIALOG_FONT_EM, "pilots-view": DIALOG_FONT_EM, "grid-view": DIALOG_FONT_EM,
-    "main-grid-board": DIALOG_FONT_EM, "options": DIALOG_FONT_EM, "race-clocks": DIALOG_FONT_EM,
+    "main-grid-board": DIALOG_FONT_EM, "options-start": DIALOG_FONT_EM,
+    "options-end": DIALOG_FONT_EM, "race-clocks": DIALOG_FONT_EM,
     "display": DIALOG_FONT_EM, "sounds": DIALOG_FONT_EM,
     "results-times-table": RESULTS_CELL_FONT_EM, "results-laps-table": RESULTS_CELL_FONT_EM,
     "results-chart-view": CHART_FONT_EM,
@@ -59,6 +60,8 @@ SMALLEST_FONT_EM = {
 # Whole windows, shown for where things are; the pictures after each show
 # its words enlarged.
 OVERVIEWS = {"main-idle"}
+# The guides' line length, which no picture may pass.
+TEXT_WIDTH_INCHES = 6.0
 
 COUNTDOWN = ["60minutes", "30minutes", "15minutes", "5minutes", "2minutes", "1minute",
              "30secondes", "10secondes", "cinq", "quatre", "trois", "deux", "un"]
@@ -340,7 +343,7 @@ class HelpDocuments(unittest.TestCase):
                 self.assertEqual(len(sizes), len(figures))
                 self.assertIn((1600, 900), sizes)
 
-    def test_every_picture_prints_its_words_at_7_points_or_more(self):
+    def test_every_picture_stays_within_the_text_and_prints_its_words_at_7_points_or_more(self):
         # A font is measured by its size in points on a screen of 96 pixels an
         # inch, and printed at the picture's scale, 72 over its pixels an
         # inch: a dialog's Arial of 16 (10.7 points) then needs 110 pixels an
@@ -354,6 +357,9 @@ class HelpDocuments(unittest.TestCase):
                 size = tuple(int(v) for v in image[3:5])
                 with self.subTest(name=name, picture=picture):
                     self.assertEqual(size, png_size(os.path.join(shots, picture + ".png")))
+                    # Within the 6-inch text width, the listed dots an inch
+                    # being rounded.
+                    self.assertLessEqual(size[0] / (dots_per_inch + 0.5), TEXT_WIDTH_INCHES)
                     if picture in OVERVIEWS:
                         continue
                     self.assertIn(picture, SMALLEST_FONT_EM)
