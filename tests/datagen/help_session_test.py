@@ -63,7 +63,8 @@ class SessionEnd(unittest.TestCase):
                                       stdin=subprocess.PIPE)
             try:
                 stalled = help_document.run_to_end(EndedProgram(driver), driver, log,
-                                                   os.path.join(work, "decoder.status"), go_file)
+                                                   os.path.join(work, "decoder.status"),
+                                                   os.path.join(work, "com1"), go_file)
             finally:
                 if driver.poll() is None:
                     driver.kill()
