@@ -26,6 +26,8 @@ with open(sys.argv[1], "a") as log:
 
 
 def load(path):
+    # Nothing compiled is left in the source tree.
+    sys.dont_write_bytecode = True
     loader = importlib.machinery.SourceFileLoader("help_document", path)
     module = importlib.util.module_from_spec(importlib.util.spec_from_loader("help_document", loader))
     loader.exec_module(module)
