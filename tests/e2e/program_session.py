@@ -54,11 +54,14 @@ class Session:
     def com_line(self, port):
         return os.path.join(self.prefix, "com-lines", port.lower())
 
-    def start_decoder(self, port, *options):
+    def start_decoder(self, port, *options, lifetime=300):
+        """The simulator behind the port; it quits after lifetime seconds
+        (None: when it is ended), lest a test that dies leave it running."""
         link = self.com_line(port)
         if os.path.lexists(link):
             os.unlink(link)
-        sim = subprocess.Popen([self.sim, "--link", link, "--lifetime", "300", *options])
+        quits = ["--lifetime", str(lifetime)] if lifetime else []
+        sim = subprocess.Popen([self.sim, "--link", link, *quits, *options])
         deadline = time.time() + 10
         while not os.path.lexists(link):
             if time.time() > deadline or sim.poll() is not None:

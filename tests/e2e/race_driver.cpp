@@ -7,6 +7,8 @@
 // for is left to the steps.
 //
 // Usage: race-driver SCRIPT LOG [--timeout MS]
+// Without --timeout it plays until the program's window has gone; the caller
+// judges when a session has stopped moving.
 // SCRIPT has one step a line, its argument the rest of the line (cp1252):
 //   boxes N            wait until N message boxes have been answered
 //   command ID         the program's window gets the command ID (menu or button)
@@ -25,7 +27,9 @@
 //   mark NAME          log "#mark NAME"
 //   close              ask the window to close
 // LOG: one line per message box (caption TAB text with \r \n escaped), and
-// "#step ..." lines as the steps are played, "#failed ..." when one cannot be.
+// "#step ..." lines as the steps are played, "#failed ..." when one cannot be,
+// and "#screen ..." with the captions of the visible windows, topmost first,
+// whenever they change: what a session that stops was showing.
 // A shot of a message box is preceded by "#buttons" and its buttons' texts,
 // each after a TAB: the language the system gave them.
 #include <windows.h>
@@ -40,6 +44,7 @@ namespace {
 
 const int MAX_STEPS = 200;
 const int STEP_TEXT = 300;
+const int SCREEN_TEXT = 600;
 
 struct Driver {
     FILE *log;
@@ -49,6 +54,8 @@ struct Driver {
     HWND dialog;
     int boxes;
     const char *step;
+    char screen[SCREEN_TEXT];
+    char logged_screen[SCREEN_TEXT];
     screen_shot::State shot;
 };
 
@@ -73,11 +80,10 @@ int held_for_steps(const Driver *d, HWND window)
     return d->step && strncmp(d->step, "dialog ", 7) == 0 && strcmp(d->step + 7, caption) == 0;
 }
 
-BOOL CALLBACK answer_box(HWND window, LPARAM context)
+void answer_box(Driver *d, HWND window)
 {
-    Driver *d = reinterpret_cast<Driver *>(context);
     if (!is_message_box(window) || held_for_steps(d, window))
-        return TRUE;
+        return;
     char caption[64] = "";
     char text[1024] = "";
     GetWindowTextA(window, caption, sizeof caption);
@@ -95,7 +101,34 @@ BOOL CALLBACK answer_box(HWND window, LPARAM context)
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(window, answer)));
     d->boxes++;
+}
+
+void note_on_screen(Driver *d, HWND window)
+{
+    char caption[64] = "";
+    if (!IsWindowVisible(window) || !GetWindowTextA(window, caption, sizeof caption))
+        return;
+    const size_t used = strlen(d->screen);
+    snprintf(d->screen + used, sizeof d->screen - used, "%s%s", used ? " | " : "", caption);
+}
+
+// One pass over the top-level windows per round: each wineserver call costs
+// on a busy machine.
+BOOL CALLBACK look_at_window(HWND window, LPARAM context)
+{
+    Driver *d = reinterpret_cast<Driver *>(context);
+    note_on_screen(d, window);
+    answer_box(d, window);
     return TRUE;
+}
+
+void log_screen_change(Driver *d)
+{
+    if (strcmp(d->screen, d->logged_screen) == 0)
+        return;
+    fprintf(d->log, "#screen %s\n", d->screen);
+    fflush(d->log);
+    lstrcpynA(d->logged_screen, d->screen, sizeof d->logged_screen);
 }
 
 void log_buttons(const Driver *d, HWND box)
@@ -256,17 +289,19 @@ int main(int argc, char **argv)
         return 2;
     }
     const DWORD timeout = argc >= 5 && strcmp(argv[3], "--timeout") == 0
-                              ? strtoul(argv[4], 0, 10) : 300000;
+                              ? strtoul(argv[4], 0, 10) : 0;
     const DWORD start = GetTickCount();
     int step = 0;
     int seen = 0;
     for (;;) {
-        if (GetTickCount() - start > timeout) {
+        if (timeout && GetTickCount() - start > timeout) {
             fputs("#timeout\n", d.log);
             break;
         }
         d.step = step < d.step_count ? d.steps[step] : 0;
-        EnumWindows(answer_box, reinterpret_cast<LPARAM>(&d));
+        d.screen[0] = 0;
+        EnumWindows(look_at_window, reinterpret_cast<LPARAM>(&d));
+        log_screen_change(&d);
         d.program = FindWindowA("classeF", 0);
         if (d.program)
             seen = 1;
