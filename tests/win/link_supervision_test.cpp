@@ -317,9 +317,9 @@ protected:
             s_late += RECONNECT_WINDOW_MS;
         return static_cast<int64_t>(s_tick) + s_late;
     }
-    void open_race(const char *kind)
+    void open_race(const char *kind, const std::string &options)
     {
-        plug_decoder(kind);
+        plug_decoder(kind, options);
         create_window();
         static const TimeSource source = {held_tick, counter_at_tick, counter_frequency};
         hold_clock(read_tick_count(), &source);
@@ -357,10 +357,10 @@ protected:
     // A first-car race whose countdown ended with the decoder gone, started
     // by Alice's button, with Bruno's 3 s later; returns the tick count of
     // the start.
-    uint32_t start_by_buttons(const char *kind, bool unplugged)
+    uint32_t start_by_buttons(const char *kind, bool unplugged, const std::string &options = "")
     {
         start_mode_ = START_FIRST_CAR;
-        open_race(kind);
+        open_race(kind, options);
         depart_and_lose_decoder(unplugged);
         const uint32_t start = s_tick;
         press(IDC_CAR_1);
@@ -428,17 +428,21 @@ protected:
 };
 
 // Unplugged, a passage button starts the race; plugged back in, the decoder
-// is reset for it. A passing of the old clock, in the attempt's read, is
-// not the race's.
+// is reset for it, its refusal asked again. A passing of the old clock, in
+// the attempt's read, is not the race's.
 TEST_F(DecoderReturn, ButtonStartedRaceTakesTheDecoderBackOnItsOwnClock)
 {
-    const uint32_t start = start_by_buttons("vq2usb", true);
+    // Its first answer will read its old clock.
+    const uint32_t start = start_by_buttons("vq2usb", true, "--refuse-resets 1");
     s_answer_bytes = IDENTIFY_ANSWER_LENGTH + VQ2_PASSING_LENGTH;
     s_old_passing = decoder_.get();
     reconnect();
     ASSERT_EQ(1u, boxes_.boxes().size());
     EXPECT_EQ("Message", boxes_.boxes()[0].caption);
     const uint32_t answered = step_until_synced();
+    // Refused, asked again, then taken.
+    EXPECT_TRUE(decoder_->wait_for("reset_requests", 2, 10000));
+    EXPECT_EQ(2, decoder_->count("reset_requests"));
     EXPECT_EQ(1, decoder_->count("clock_resets"));
     race_on_both_clocks(start, answered);
 }
@@ -471,7 +475,7 @@ TEST_F(DecoderReturn, ButtonStartedRaceAsksABluetoothDecoderAgainUntilItAnswers)
 // race then waits for its first car, a signal start starts at the answer.
 TEST_F(DecoderReturn, ArmedRaceIsResetOnceTheDecoderIsBack)
 {
-    open_race("vq2usb");
+    open_race("vq2usb", "");
     const struct {
         const char *start_mode;
         bool by_dialog;
