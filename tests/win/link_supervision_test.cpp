@@ -448,17 +448,22 @@ TEST_F(DecoderReturn, ButtonStartedRaceTakesTheDecoderBackOnItsOwnClock)
 }
 
 // A Bluetooth decoder is never reconnected: the race asks again every few
-// seconds, and what it reads before the answer is thrown away.
+// seconds. Of the read that holds the answer, what comes before it is
+// thrown away and what comes after it is the race's.
 TEST_F(DecoderReturn, ButtonStartedRaceAsksABluetoothDecoderAgainUntilItAnswers)
 {
     const uint32_t start = start_by_buttons("vq2bt", false);
+    // The countdown's request, and the one asked again 2 s later: both unanswered.
+    EXPECT_TRUE(decoder_->wait_for("reset_requests", 2, 10000));
+    EXPECT_EQ(2, decoder_->count("reset_requests"));
     command_and_wait("talk", "silent", "0");
-    pass(22, 49000);
+    // Bruno at 49 s of the old clock, the answer, Chloe at 1 s of the new one.
+    send_raw("FFFFFFF0 0016 00 00 31 48E5 FFFFFF02 000000 FFFFFFF0 0021 00 00 01 48E5");
     step(10);
-    EXPECT_EQ(0, line_bytes());
-    EXPECT_EQ(0, g_decoder_synced);
-    step(2001);
-    const uint32_t answered = step_until_synced();
+    ASSERT_EQ(1, g_decoder_synced);
+    const uint32_t answered = s_tick;
+    ASSERT_EQ(1, g_car_records[2].laps);
+    EXPECT_EQ(answered - start + 1000, static_cast<uint32_t>(g_car_records[2].race_times[1]));
     race_on_both_clocks(start, answered);
 
     // The next race, reset at its countdown's end, keeps nothing of that one.
