@@ -457,8 +457,9 @@ TEST_F(DecoderReturn, ButtonStartedRaceAsksABluetoothDecoderAgainUntilItAnswers)
     EXPECT_TRUE(decoder_->wait_for("reset_requests", 2, 10000));
     EXPECT_EQ(2, decoder_->count("reset_requests"));
     command_and_wait("talk", "silent", "0");
-    // Bruno at 49 s of the old clock, the answer, Chloe at 1 s of the new one.
-    send_raw("FFFFFFF0 0016 00 00 31 48E5 FFFFFF02 000000 FFFFFFF0 0021 00 00 01 48E5");
+    // Chloe, whose first crossing would be taken at any time, at 49 s of the
+    // old clock; the answer; Chloe at 1 s of the new one.
+    send_raw("FFFFFFF0 0021 00 00 31 48E5 FFFFFF02 000000 FFFFFFF0 0021 00 00 01 48E5");
     step(10);
     ASSERT_EQ(1, g_decoder_synced);
     const uint32_t answered = s_tick;
