@@ -140,9 +140,30 @@ void request_clock_reset(void)
     g_sync_request_tick = read_tick_count();
 }
 
+// Asks for the reset unless a request waits for its answer, then reads the
+// decoder once. Every answer ends that wait, so a refusal is asked again at
+// the next tick. Returns how many bytes of the read lead up to the end of an
+// accepted answer (0 when none came); *count is the size of the read.
+int32_t exchange_clock_reset(unsigned char *bytes, int32_t *count)
+{
+    request_clock_reset();
+    *count = 0;
+    if (!read_com_port(bytes, COM_READ_MAX, count) || *count <= 0)
+        return 0;
+    for (int32_t i = 0; i < *count; i++) {
+        const int32_t answer = parse_reset_answer_bytes(bytes + i, 1);
+        if (answer == RESET_ANSWER_NONE)
+            continue;
+        g_sync_request_sent = 0;
+        if (answer == RESET_ANSWER_ACCEPTED)
+            return i + 1;
+    }
+    return 0;
+}
+
 // A VQ2 decoder restarts its clock at our request and answers with the time
 // it then reads; only 00:00:00 is taken. No answer keeps the race armed
-// until Arret.
+// until Arret. What the read holds past the answer belongs to no race yet.
 void sync_decoder_clock(void)
 {
     if (decoder_is_vq1()) {
@@ -151,17 +172,9 @@ void sync_decoder_clock(void)
     }
     if (!decoder_is_vq2())
         return;
-    request_clock_reset();
     unsigned char bytes[COM_READ_BUFFER];
     int32_t count = 0;
-    if (!read_com_port(bytes, COM_READ_MAX, &count) || count <= 0)
-        return;
-    const int32_t answer = parse_reset_answer_bytes(bytes, count);
-    if (answer == RESET_ANSWER_NONE)
-        return;
-    // A refusal sends the request again at the next tick.
-    g_sync_request_sent = 0;
-    if (answer == RESET_ANSWER_ACCEPTED)
+    if (exchange_clock_reset(bytes, &count))
         decoder_synced();
 }
 
@@ -174,24 +187,15 @@ void sync_running_race(const PassingHandover *handover)
 {
     if (g_sync_request_sent && read_tick_count() - g_sync_request_tick > RESET_RETRY_MS)
         g_sync_request_sent = 0;
-    request_clock_reset();
     unsigned char bytes[COM_READ_BUFFER];
     int32_t count = 0;
-    if (!read_com_port(bytes, COM_READ_MAX, &count) || count <= 0)
+    const int32_t answered = exchange_clock_reset(bytes, &count);
+    if (!answered)
         return;
-    for (int32_t i = 0; i < count; i++) {
-        const int32_t answer = parse_reset_answer_bytes(bytes + i, 1);
-        if (answer == RESET_ANSWER_NONE)
-            continue;
-        g_sync_request_sent = 0;
-        if (answer == RESET_ANSWER_REFUSED)
-            continue;
-        g_decoder_synced = 1;
-        g_decoder_origin_ms = 0;
-        counter_ms_since_origin(read_performance_counter(), &g_decoder_origin_ms);
-        parse_stream_bytes(bytes + i + 1, count - i - 1, g_decoder_kind, handover);
-        return;
-    }
+    g_decoder_synced = 1;
+    g_decoder_origin_ms = 0;
+    counter_ms_since_origin(read_performance_counter(), &g_decoder_origin_ms);
+    parse_stream_bytes(bytes + answered, count - answered, g_decoder_kind, handover);
 }
 
 void signal_start(void)
